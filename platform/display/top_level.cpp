@@ -1,0 +1,110 @@
+#include "display/top_level.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <vector>
+
+namespace display {
+namespace {
+
+// The windows on the screen; the one that had the keyboard last is at the back.
+std::vector<TopLevel*> shownWindows;
+
+} // namespace
+
+TopLevel::TopLevel(Size size, bool staysAbove) : Fl_Double_Window(size.width, size.height)
+{
+    end();
+    clear_border();
+    if (staysAbove)
+        set_non_modal();
+}
+
+TopLevel::~TopLevel()
+{
+    disappear();
+}
+
+void TopLevel::appear()
+{
+    // FLTK asks the window manager to keep a non-modal window above its "first" window, which
+    // would otherwise be whichever saw the last event.
+    const auto below = std::ranges::find_if(shownWindows, [](auto* w) { return !w->non_modal(); });
+    if (below != shownWindows.end())
+        Fl::first_window(*below);
+
+    show();
+    listInTaskBar();
+    takeKeyboard();
+}
+
+void TopLevel::disappear()
+{
+    // The keyboard moves first, so that no key falls between the two windows.
+    if (std::erase(shownWindows, this) > 0 && !shownWindows.empty())
+        shownWindows.back()->takeKeyboard();
+    Fl_Double_Window::hide();
+}
+
+int TopLevel::handle(int event)
+{
+    if (event == FL_FOCUS && shown())
+        markAsLastUsed();
+    return Fl_Double_Window::handle(event);
+}
+
+void TopLevel::flush()
+{
+    if (m_awaitsKeyboard)
+        takeKeyboard();
+    Fl_Double_Window::flush();
+}
+
+void TopLevel::activateByClick()
+{
+    takeKeyboard();
+    if (non_modal())
+        XRaiseWindow(fl_display, fl_xid(this));
+    // FLTK raises a window if a control in it takes the focus before X has confirmed the move.
+    Fl::handle(FL_FOCUS, this);
+}
+
+void TopLevel::takeKeyboard()
+{
+    markAsLastUsed();
+
+    // X refuses the focus to a window that the window manager has yet to put on the screen.
+    // Such a window asks again when it is first painted.
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(fl_display, fl_xid(this), &attributes);
+    m_awaitsKeyboard = attributes.map_state != IsViewable;
+    if (!m_awaitsKeyboard)
+        XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);
+}
+
+void TopLevel::markAsLastUsed()
+{
+    std::erase(shownWindows, this);
+    shownWindows.push_back(this);
+}
+
+// FLTK keeps a window without the desktop's border out of the task bar, where the operator would
+// look for it once another program covers it.
+void TopLevel::listInTaskBar()
+{
+    constexpr long removeState = 0;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = fl_xid(this);
+    request.xclient.message_type = XInternAtom(fl_display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = removeState;
+    request.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_SKIP_TASKBAR", False));
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &request);
+}
+
+} // namespace display

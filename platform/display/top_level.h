@@ -1,0 +1,34 @@
+// A window's dealings with X: who has the keyboard and what lies above what. They work the same
+// with a window manager and without one.
+#pragma once
+
+#include "display/display.h"
+
+#include <FL/Fl_Double_Window.H>
+
+namespace display {
+
+class TopLevel : public Fl_Double_Window {
+public:
+    TopLevel(Size size, bool staysAbove);
+    ~TopLevel() override;
+
+    void appear();
+    void disappear();
+
+protected:
+    int handle(int event) override;
+    void flush() override;
+
+    // For each click. Without a window manager nobody else would move the keyboard here.
+    void activateByClick();
+
+private:
+    void takeKeyboard();
+    void markAsLastUsed();
+    void listInTaskBar();
+
+    bool m_awaitsKeyboard = false;
+};
+
+} // namespace display

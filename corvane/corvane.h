@@ -1,0 +1,11 @@
+// The application: it runs the one dialog, and ends when that does.
+#pragma once
+
+#include "classlib/classlib.h"
+
+class CWatchdogApp : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -11,6 +11,12 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void OnConfigWdt();
+    void OnGetWdtConfig();
+    void OnResetWdt();
+    void OnRefreshWdt();
+    void OnReadStatus();
+
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,0 +1,174 @@
+// The five buttons and their message boxes, in the real executable.
+#include "support/on_screen.h"
+#include "support/recorder.h"
+
+#include <algorithm>
+
+using testing::ElementsAre;
+
+class Buttons : public OnScreen {
+protected:
+    void startRecording(std::uint32_t result)
+    {
+        sdk.answerWith(result, 4'000'000'000);
+        start(sdk.environment());
+    }
+
+    std::vector<Desktop::WindowId> boxes() { return desktop.windows("mervale"); }
+
+    // Clicks a button that fails, and returns its box once that has the keyboard.
+    Desktop::WindowId fail(Point button)
+    {
+        const std::size_t before = boxes().size();
+        click(button);
+        EXPECT_TRUE(eventually([&] {
+            const auto now = boxes();
+            return now.size() == before + 1 && desktop.keyboardWindow() == now.back();
+        }));
+        return desktop.keyboardWindow();
+    }
+
+    Point okButtonOf(Desktop::WindowId box)
+    {
+        const Point size = desktop.size(box);
+        return desktop.origin(box) + Point{size.x / 2, size.y - 30};
+    }
+
+    Recorder sdk;
+};
+ON_BOTH_DESKTOPS(Buttons);
+
+TEST_P(Buttons, RunTheirCommandsByPointerAndByKey)
+{
+    const std::string others = "open; reset 5; close; open; get 5; close; "
+                               "open; refresh 5; close; open; status 5; close; ";
+    startRecording(2);
+    desktop.press("5 Tab 2 5");
+    for (const Point button :
+         {spot::config, spot::reset, spot::getConfig, spot::refresh, spot::readStatus})
+        click(button);
+    EXPECT_EQ(sdk.take(), "open; set 5 1 25 0; close; " + others);
+    EXPECT_EQ(textAt(spot::status), "Enable");
+    EXPECT_EQ(textAt(spot::timeout), "4000000000");
+
+    desktop.press("minus 7 Tab space Tab Return Tab KP_Enter Tab space Tab Return");
+    EXPECT_EQ(sdk.take(), "open; set 5 1 -7 0; close; " + others);
+    EXPECT_THAT(boxes(), ElementsAre());
+}
+
+TEST_P(Buttons, AreNotPressedByAccident)
+{
+    startRecording(1);
+    desktop.click(at(spot::reset), 3);
+    desktop.drag(at(spot::reset), at(spot::background));
+    click(spot::arrow);
+    click(spot::reset); // only closes the list
+    click(spot::arrow);
+    click(spot::item(4)); // lies over a button
+    EXPECT_EQ(sdk.take(), "");
+}
+
+TEST_P(Buttons, ShowABoxOnFailureThatGivesTheKeyboardBack)
+{
+    struct Case {
+        Point button;
+        std::string call;
+        std::function<void(Desktop::WindowId)> dismiss;
+    };
+    const Case cases[] = {
+        {spot::config, "set 5 1 25 0", [this](auto) { desktop.press("x Tab Return"); }},
+        {spot::reset, "reset 5", [this](auto) { desktop.press("space"); }},
+        {spot::getConfig, "get 5", [this](auto) { desktop.press("Escape"); }},
+        {spot::refresh, "refresh 5", [this](auto box) { desktop.click(okButtonOf(box)); }},
+        {spot::config, "set 5 1 25 0", [this](auto box) { desktop.requestClose(box); }},
+    };
+    startRecording(0);
+    desktop.press("5 Tab 2 5");
+    for (const auto& [button, call, dismiss] : cases) {
+        SCOPED_TRACE(call);
+        sdk.answerWith(0);
+        dismiss(fail(button));
+        ASSERT_TRUE(getsKeyboard(dialog));
+        EXPECT_THAT(desktop.windows(), ElementsAre(dialog));
+        EXPECT_EQ(sdk.take(), "open; " + call + "; close; ");
+
+        sdk.answerWith(1, 25);
+        desktop.press("space"); // the same button has the focus
+        EXPECT_EQ(sdk.take(), "open; " + call + "; close; ");
+    }
+}
+
+TEST_P(Buttons, StayAliveBeneathABoxWhichStaysAboveThem)
+{
+    startRecording(0);
+    const auto box = fail(spot::config);
+    const Point origin = desktop.origin(box);
+    desktop.drag(origin + Point{60, 15}, origin + Point{50, 35});
+    EXPECT_EQ(desktop.origin(box), (origin + Point{-10, 20}));
+
+    click(spot::arrow);
+    ASSERT_TRUE(getsKeyboard(dialog));
+    desktop.press("6 Return");
+    click(spot::background);
+    click(spot::readStatus);
+    EXPECT_EQ(sdk.take(), "open; set 0 1 0 0; close; open; status 6; close; ");
+    EXPECT_THAT(desktop.windows(), ElementsAre(dialog, box));
+
+    desktop.click(desktop.origin(box) + Point{20, 90});
+    ASSERT_TRUE(getsKeyboard(box));
+    desktop.press("Escape");
+    EXPECT_THAT(desktop.windows(), ElementsAre(dialog));
+}
+
+TEST_P(Buttons, NestTheirBoxesWhichCloseInAnyOrder)
+{
+    std::array order{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::PrintToString(order));
+        startRecording(0);
+        const std::array windows{dialog, fail(spot::getConfig), fail(spot::reset)};
+        EXPECT_EQ(sdk.take(), "open; get 0; close; open; reset 0; close; ");
+
+        std::vector left(windows.begin(), windows.end());
+        for (const int next : order) {
+            ASSERT_THAT(desktop.windows(), testing::UnorderedElementsAreArray(left));
+            ASSERT_TRUE(eventually(
+                [&] { return std::ranges::count(left, desktop.keyboardWindow()) == 1; }));
+            desktop.requestClose(windows.at(next));
+            std::erase(left, windows.at(next));
+        }
+        expectCleanExit();
+    } while (std::ranges::next_permutation(order).found);
+}
+
+TEST_P(Buttons, DriveTheSimulatedModules)
+{
+    const auto status = [this] {
+        click(spot::readStatus);
+        return textAt(spot::status);
+    };
+    start();
+    desktop.press("3 Tab 9 0 0 0");
+    EXPECT_EQ(status(), "Disable");
+    click(spot::config);
+    click(spot::refresh);
+    EXPECT_EQ(status(), "Enable");
+
+    EXPECT_EQ(textAt(spot::timeout), "9000");
+    desktop.press("1");
+    click(spot::getConfig);
+    EXPECT_EQ(textAt(spot::timeout), "9000");
+
+    desktop.press("1 0");
+    click(spot::config);
+    EXPECT_TRUE(eventually([&] { return status() == "Disable"; }));
+    desktop.requestClose(fail(spot::refresh));
+    EXPECT_TRUE(eventually([&] { // on a busy machine it may lapse again before the read
+        click(spot::reset);
+        return status() == "Enable";
+    }));
+
+    EXPECT_EQ(textAt(spot::slot), "3");
+    desktop.press("9");
+    EXPECT_EQ(status(), "CMD Time Out");
+}

@@ -46,9 +46,10 @@ void expectStored(UINT type, UINT id, UINT language, const Data& expected)
 {
     const core::Bytes file = executableResources();
     const Data start = Data().dwords({expected.bytes.size(), 32}).words({0xFFFF, type, 0xFFFF, id});
-    const auto found = std::ranges::search(file, start.bytes);
-    ASSERT_FALSE(found.empty()) << "no resource of that type, number and size";
-    const core::Bytes entry(found.begin(), file.end());
+    const auto found =
+        std::search(file.begin(), file.end(), start.bytes.begin(), start.bytes.end());
+    const core::Bytes entry(found, file.end());
+    ASSERT_FALSE(entry.empty()) << "no resource of that type, number and size";
     EXPECT_EQ(entry[22] | entry[23] << 8, language);
     EXPECT_THAT(expected.bytes, testing::ElementsAreArray(&entry[32], expected.bytes.size()));
 }

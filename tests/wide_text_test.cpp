@@ -30,5 +30,5 @@ TEST(WideText, FormatsUnsignedNumbersAndCopiesTheRest)
 {
     std::u16string buffer(30, u'#');
     EXPECT_EQ(wsprintfW(buffer.data(), u"%u, %s%u%", DWORD{0}, DWORD{UINT32_MAX}), 16);
-    EXPECT_EQ(std::u16string(buffer.c_str()), u"0, %s4294967295%");
+    EXPECT_EQ(buffer.substr(0, buffer.find(u'\0')), u"0, %s4294967295%");
 }

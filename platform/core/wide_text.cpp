@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-LONG _wtol(LPCWSTR text) // NOLINT(bugprone-reserved-identifier)
+LONG _wtol(LPCWSTR text)
 {
     while (*text == u' ' || (*text >= u'\t' && *text <= u'\r'))
         ++text;

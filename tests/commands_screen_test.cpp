@@ -21,10 +21,8 @@ protected:
     {
         const std::size_t before = boxes().size();
         click(button);
-        EXPECT_TRUE(eventually([&] {
-            const auto now = boxes();
-            return now.size() == before + 1 && desktop.keyboardWindow() == now.back();
-        }));
+        EXPECT_TRUE(eventually([&] { return boxes().size() == before + 1; }) &&
+                    getsKeyboard(boxes().back()));
         return desktop.keyboardWindow();
     }
 

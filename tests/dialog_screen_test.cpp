@@ -7,7 +7,6 @@
 class Dialog : public OnScreen {
 protected:
     static constexpr unsigned long white = 0xFFFFFF;
-    static constexpr unsigned long highlight = 0x0A246A;
 
     bool turns(Point spot, unsigned long colour)
     {

@@ -107,10 +107,11 @@ private:
                     return 1;
             }
             break;
-        case FL_FOCUS: // from the second time on, FLTK itself returns to the control that had it
+        case FL_FOCUS:
+            Frame::handle(event); // returns to the control that had it, if there was one
             if (m_firstFocus)
-                return std::exchange(m_firstFocus, nullptr)->take_focus();
-            break;
+                std::exchange(m_firstFocus, nullptr)->take_focus();
+            return 1;
         default:
             break;
         }

@@ -22,6 +22,8 @@ constexpr Point item(int index)
 
 class OnScreen : public testing::TestWithParam<Desktop::Kind> {
 protected:
+    static constexpr unsigned long highlight = 0x0A246A;
+
     // CORVANE_PROGRAM puts another build of the program to the test.
     static std::string executable()
     {
@@ -59,9 +61,13 @@ protected:
         EXPECT_EQ(program->errors(), "");
     }
 
+    // And shows it by the colour of its caption.
     bool getsKeyboard(Desktop::WindowId window)
     {
-        return eventually([&] { return desktop.keyboardWindow() == window; });
+        return eventually([&] {
+            return desktop.keyboardWindow() == window &&
+                   desktop.colourAt(desktop.origin(window) + spot::caption) == highlight;
+        });
     }
 
     Point at(Point spot) const { return desktop.origin(dialog) + spot; }

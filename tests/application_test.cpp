@@ -17,8 +17,8 @@ TEST(Application, OpensItsDialogAsTheMainWindowAndEndsWithIt)
         EXPECT_FALSE(window.layout.staysAbove);
         EXPECT_EQ(window.desktopIcon.size.width, 32);
         EXPECT_EQ(window.captionIcon.size.width, 16);
-        EXPECT_EQ(AfxGetApp()->GetRuntimeClass(), &CWinApp::runtimeClass);
-        EXPECT_EQ(AfxGetMainWnd()->GetRuntimeClass(), &CDialog::runtimeClass);
+        EXPECT_STREQ(AfxGetApp()->GetRuntimeClass()->m_lpszClassName, "CWinApp");
+        EXPECT_STREQ(AfxGetMainWnd()->GetRuntimeClass()->m_lpszClassName, "CDialog");
         fake::cancel(window);
     }};
 

@@ -5,13 +5,12 @@
 
 struct CRuntimeClass {
     const char* m_lpszClassName;
-    const CRuntimeClass* m_pBaseClass;
 };
 
 // Gives a class a record of its own. A class without one answers with its base's.
-#define DECLARE_DYNAMIC(theClass, baseClass)                                                       \
+#define DECLARE_DYNAMIC(theClass)                                                                  \
 public:                                                                                            \
-    static constexpr CRuntimeClass runtimeClass{#theClass, &baseClass::runtimeClass};              \
+    static constexpr CRuntimeClass runtimeClass{#theClass};                                        \
     const CRuntimeClass* GetRuntimeClass() const override                                          \
     {                                                                                              \
         return &runtimeClass;                                                                      \
@@ -57,7 +56,7 @@ public:
     CCmdTarget& operator=(const CCmdTarget&) = delete;
     virtual ~CCmdTarget() = default;
 
-    static constexpr CRuntimeClass runtimeClass{"CCmdTarget", nullptr};
+    static constexpr CRuntimeClass runtimeClass{"CCmdTarget"};
     virtual const CRuntimeClass* GetRuntimeClass() const { return &runtimeClass; }
 
 protected:

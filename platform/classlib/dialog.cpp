@@ -2,7 +2,6 @@
 
 #include "classlib/win_app.h"
 #include "core/dialog.h"
-#include "core/dialog_template.h"
 #include "core/module.h"
 #include "core/resource_constants.h"
 
@@ -18,17 +17,14 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 int CDialog::DoModal()
 {
-    const auto data = AfxGetApp()->m_hInstance->find(RT_DIALOG, m_nIDTemplate);
-    auto layout = data ? core::readDialogTemplate(*data) : std::nullopt;
-    if (!layout)
-        return -1;
-
     // A dialog that is itself the main window has no window yet, and so gets no owner.
     const CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    layout->staysAbove = pOwner && pOwner->m_hWnd;
+    auto window = core::Dialog::create(
+        *AfxGetApp()->m_hInstance, m_nIDTemplate, pOwner ? pOwner->m_hWnd : nullptr,
+        [this](UINT message, WPARAM wParam) { return WindowProc(message, wParam); });
+    if (!window)
+        return -1;
 
-    auto window = std::make_unique<core::Dialog>(
-        *layout, [this](UINT message, WPARAM wParam) { return WindowProc(message, wParam); });
     m_hWnd = window.get();
     const int nResult = window->runModal();
     window.reset();

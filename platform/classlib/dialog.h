@@ -4,7 +4,7 @@
 #include "classlib/wnd.h"
 
 class CDialog : public CWnd {
-    DECLARE_DYNAMIC(CDialog, CWnd)
+    DECLARE_DYNAMIC(CDialog)
 
 public:
     CDialog(UINT nIDTemplate, CWnd* pParentWnd);

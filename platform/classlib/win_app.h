@@ -6,7 +6,7 @@
 class CWnd;
 
 class CWinThread : public CCmdTarget {
-    DECLARE_DYNAMIC(CWinThread, CCmdTarget)
+    DECLARE_DYNAMIC(CWinThread)
 
 public:
     // TRUE asks for Run(); FALSE ends the application.
@@ -22,7 +22,7 @@ public:
 
 // A program holds exactly one, as a global object.
 class CWinApp : public CWinThread {
-    DECLARE_DYNAMIC(CWinApp, CWinThread)
+    DECLARE_DYNAMIC(CWinApp)
 
 public:
     CWinApp();

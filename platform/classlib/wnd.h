@@ -9,7 +9,7 @@ struct CDataExchange {
 };
 
 class CWnd : public CCmdTarget {
-    DECLARE_DYNAMIC(CWnd, CCmdTarget)
+    DECLARE_DYNAMIC(CWnd)
 
 public:
     // The desktop is no window on this platform.

@@ -1,12 +1,25 @@
 #include "core/dialog.h"
 
+#include "core/dialog_template.h"
 #include "core/icon.h"
 #include "core/message_loop.h"
+#include "core/module.h"
 #include "core/placement.h"
+#include "core/resource_constants.h"
 
 #include <utility>
 
 namespace core {
+
+std::unique_ptr<Dialog> Dialog::create(const Module& module, UINT templateId, HWND owner,
+                                       Procedure procedure)
+{
+    auto layout = readDialogTemplate(module.find(RT_DIALOG, templateId).value_or(Bytes{}));
+    if (!layout)
+        return nullptr;
+    layout->staysAbove = owner != nullptr;
+    return std::make_unique<Dialog>(*layout, std::move(procedure));
+}
 
 Dialog::Dialog(const display::Layout& layout, Procedure procedure)
     : m_procedure(std::move(procedure)),

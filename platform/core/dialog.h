@@ -17,6 +17,10 @@ class Dialog {
 public:
     using Procedure = std::function<LRESULT(UINT message, WPARAM wParam)>;
 
+    // Null if the template is missing or damaged. A dialog with an owner stays above it.
+    static std::unique_ptr<Dialog> create(const Module& module, UINT templateId, HWND owner,
+                                          Procedure procedure);
+
     Dialog(const display::Layout& layout, Procedure procedure);
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

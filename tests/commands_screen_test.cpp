@@ -62,8 +62,23 @@ TEST_P(Buttons, AreNotPressedByAccident)
     click(spot::arrow);
     click(spot::reset); // only closes the list
     click(spot::arrow);
-    click(spot::item(4)); // lies over a button
+    desktop.doubleClick(at(spot::item(4))); // lies over a button
     EXPECT_EQ(sdk.take(), "");
+}
+
+TEST_P(Buttons, ActOnceForAKeyThatIsHeld)
+{
+    startRecording(1);
+    desktop.press("F4 Down Down");
+    desktop.hold("Return", dialog);
+    desktop.press("Tab Tab Tab");
+    desktop.hold("space", dialog);
+    EXPECT_EQ(sdk.take(), "open; reset 1; close; ");
+
+    sdk.answerWith(0);
+    fail(spot::reset);
+    desktop.hold("Escape", dialog);
+    EXPECT_THAT(desktop.windows(), ElementsAre(dialog));
 }
 
 TEST_P(Buttons, ShowABoxOnFailureThatGivesTheKeyboardBack)
@@ -112,10 +127,14 @@ TEST_P(Buttons, StayAliveBeneathABoxWhichStaysAboveThem)
     EXPECT_EQ(sdk.take(), "open; set 0 1 0 0; close; open; status 6; close; ");
     EXPECT_THAT(desktop.windows(), ElementsAre(dialog, box));
 
-    desktop.click(desktop.origin(box) + Point{20, 90});
+    const auto second = fail(spot::reset);
+    desktop.click(desktop.origin(box) + Point{20, 115}); // the strip that the second leaves free
     ASSERT_TRUE(getsKeyboard(box));
+    EXPECT_THAT(desktop.windows(), ElementsAre(dialog, second, box));
     desktop.press("Escape");
-    EXPECT_THAT(desktop.windows(), ElementsAre(dialog));
+    ASSERT_TRUE(getsKeyboard(second));
+    click(spot::background);
+    EXPECT_THAT(desktop.windows(), ElementsAre(dialog, second));
 }
 
 TEST_P(Buttons, NestTheirBoxesWhichCloseInAnyOrder)

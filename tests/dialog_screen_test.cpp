@@ -95,7 +95,12 @@ TEST_P(Dialog, EndsInEachOfItsWays)
 TEST_P(Dialog, TabGoesRoundTheEightStopsBothWays)
 {
     start();
-    desktop.press("1 Tab 2 Tab Tab Tab Tab Tab Tab 3 Tab");
+    desktop.press("1 Tab 2 Tab");
+    EXPECT_TRUE(eventually([this] { // of two neighbours on the dotted line, one is black
+        const Point edge = at({spot::config.x, 139});
+        return !desktop.colourAt(edge) || !desktop.colourAt(edge + Point{1, 0});
+    })) << "the focus rectangle";
+    desktop.press("Tab Tab Tab Tab Tab 3 Tab");
     EXPECT_EQ(desktop.copyAll(), "1");
     desktop.press("shift+Tab");
     EXPECT_EQ(desktop.copyAll(), "3");

@@ -8,6 +8,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <utility>
 
 namespace display {
 
@@ -31,8 +32,10 @@ void ComboBox::addItem(const std::string& text)
     m_list.insert(line, text.c_str());
 }
 
-bool ComboBox::closeOnClickOutside()
+bool ComboBox::swallowsClick()
 {
+    if (std::exchange(m_lastClickTookItem, false) && Fl::event_clicks() > 0)
+        return true;
     if (!isOpen() || Fl::event_inside(this) || Fl::event_inside(&m_list))
         return false;
     closeList();
@@ -110,6 +113,7 @@ bool ComboBox::trackPointer(int event)
     if (event == FL_RELEASE && Fl::event_button() == FL_LEFT_MOUSE) {
         take(line);
         closeList();
+        m_lastClickTookItem = true;
     }
     return true;
 }

@@ -20,9 +20,10 @@ public:
     Field& field() { return m_field; }
     void addItem(const std::string& text);
 
-    // For the window to call first on each click. A click beside the open list closes it and
-    // does nothing else; true if this was one.
-    bool closeOnClickOutside();
+    // For the window to ask first on each click; true if no control is to get it. A click beside
+    // the open list only closes that, and a double click on an item must not press what lay
+    // beneath.
+    bool swallowsClick();
 
 private:
     class List final : public Fl_Hold_Browser {
@@ -56,6 +57,7 @@ private:
     List m_list; // its lines count from 1; 0 is none
     int m_listHeight;
     bool m_sorted;
+    bool m_lastClickTookItem = false;
     std::string m_textOnEsc; // the field before the operator stepped through the open list
 };
 

@@ -1,5 +1,6 @@
 #include "display/display.h"
 
+#include "display/controls.h"
 #include "display/theme.h"
 #include "display/utf8.h"
 
@@ -7,8 +8,25 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <X11/XKBlib.h>
 
 namespace display {
+namespace {
+
+// A key that presses or closes something acts once, however long it is held: its repeats would
+// press again, or close whatever gets the keyboard next.
+int swallowRepeats(void* xEvent, void*)
+{
+    XEvent& event = *static_cast<XEvent*>(xEvent);
+    if (event.type != KeyPress)
+        return 0;
+    const int key = static_cast<int>(XLookupKeysym(&event.xkey, 0));
+    const bool typing = dynamic_cast<Field*>(Fl::focus()) != nullptr;
+    const bool acts = isEnter(key) || key == FL_Escape || (key == ' ' && !typing);
+    return acts && Fl::event_key(key); // FLTK has yet to see this press, so the key was down before
+}
+
+} // namespace
 
 bool connect(const char* programName)
 {
@@ -26,6 +44,9 @@ bool connect(const char* programName)
     Fl::background2(255, 255, 255);
     Fl::foreground(0, 0, 0);
     Fl::dnd_text_ops(0); // a drag within a field always selects
+
+    XkbSetDetectableAutoRepeat(fl_display, True, nullptr); // no release between a key's repeats
+    Fl::add_system_handler(swallowRepeats, nullptr);
     return true;
 }
 

@@ -103,7 +103,7 @@ private:
         case FL_PUSH:
             activateByClick();
             for (const auto& [id, comboBox] : m_comboBoxes) {
-                if (comboBox->closeOnClickOutside())
+                if (comboBox->swallowsClick())
                     return 1;
             }
             break;

@@ -184,6 +184,23 @@ void Desktop::press(const std::string& keys)
     }
 }
 
+void Desktop::hold(const std::string& key, WindowId window)
+{
+    const KeyCode code = XKeysymToKeycode(m_x->display, keyNamed(key));
+    XAutoRepeatOn(m_x->display);
+    XSelectInput(m_x->display, window, KeyPressMask);
+    XTestFakeKeyEvent(m_x->display, code, True, CurrentTime);
+    XEvent event{};
+    for (int count = 0; count < 3; ++count)
+        await("the key to repeat", [&] { return m_x->receive(KeyPress, event); });
+
+    XTestFakeKeyEvent(m_x->display, code, False, CurrentTime);
+    XSelectInput(m_x->display, window, NoEventMask);
+    XAutoRepeatOff(m_x->display);
+    XSync(m_x->display, /*discard=*/True);
+    settle();
+}
+
 void Desktop::movePointer(Point to)
 {
     XTestFakeMotionEvent(m_x->display, 0, to.x, to.y, CurrentTime);
@@ -195,6 +212,14 @@ void Desktop::click(Point at, int button)
     XTestFakeMotionEvent(m_x->display, 0, at.x, at.y, CurrentTime);
     XTestFakeButtonEvent(m_x->display, button, True, CurrentTime);
     XTestFakeButtonEvent(m_x->display, button, False, CurrentTime);
+    settle();
+}
+
+void Desktop::doubleClick(Point at)
+{
+    movePointer(at);
+    for (const bool down : {true, false, true, false})
+        XTestFakeButtonEvent(m_x->display, Button1, down, CurrentTime);
     settle();
 }
 

@@ -40,8 +40,11 @@ public:
 
     // X key names, as in "Tab ctrl+a F4".
     void press(const std::string& keys);
+    // Holds the key down until it has repeated in that window.
+    void hold(const std::string& key, WindowId window);
     void movePointer(Point to);
     void click(Point at, int button = 1);
+    void doubleClick(Point at);
     void drag(Point from, Point to);
     void requestClose(WindowId window);
 

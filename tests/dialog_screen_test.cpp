@@ -175,6 +175,18 @@ TEST_P(Dialog, SlotListFollowsThePointer)
     }
 }
 
+TEST_P(Dialog, SlotListOpensUnscrolledWhateverCameBefore)
+{
+    for (const char* keys : {"3 F4", "7 F4", "Down Down Down F4"}) {
+        SCOPED_TRACE(keys);
+        start();
+        desktop.press(keys);
+        click({spot::arrow.x, spot::item(0).y}); // where a scroll bar would be
+        EXPECT_EQ(desktop.copyAll(), "0");
+        end();
+    }
+}
+
 TEST_P(Dialog, IsWhateverTheResourcesDescribeAndNeedsNoIcon)
 {
     start({}, CORVANE_BUILD "/tests/corvane_no_icon");

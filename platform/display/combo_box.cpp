@@ -30,6 +30,8 @@ void ComboBox::addItem(const std::string& text)
     while (m_sorted && line > 1 && text < m_list.text(line - 1))
         --line;
     m_list.insert(line, text.c_str());
+    // Not left until it opens: FLTK scrolls even a closed list to keep its highlight in sight.
+    m_list.fitItems(m_listHeight);
 }
 
 bool ComboBox::swallowsClick()
@@ -125,7 +127,7 @@ void ComboBox::toggleList()
         return;
     }
     window()->add(m_list); // as the last child it lies above the other controls
-    m_list.dropDown(m_listHeight);
+    m_list.show();
     followField();
     window()->redraw();
 }
@@ -177,13 +179,13 @@ ComboBox::List::List(ComboBox& owner)
     has_scrollbar(VERTICAL);
     clear_visible_focus(); // the keyboard stays in the field
     scrollbar.clear_visible_focus();
+    hscrollbar.hide(); // or it takes room from the items until the list is first drawn
     hide();
 }
 
-void ComboBox::List::dropDown(int maxHeight)
+void ComboBox::List::fitItems(int maxHeight)
 {
     size(w(), std::min(full_height() + Fl::box_dh(box()), maxHeight));
-    show();
 }
 
 void ComboBox::List::highlight(int line)

@@ -30,7 +30,7 @@ private:
     public:
         explicit List(ComboBox& owner);
 
-        void dropDown(int maxHeight);
+        void fitItems(int maxHeight);
         void highlight(int line);
         int lineUnderPointer();
 

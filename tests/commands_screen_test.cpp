@@ -62,6 +62,7 @@ TEST_P(Buttons, AreNotPressedByAccident)
     click(spot::arrow);
     click(spot::reset); // only closes the list
     click(spot::arrow);
+    click(spot::listBorder);
     desktop.doubleClick(at(spot::item(4))); // lies over a button
     EXPECT_EQ(sdk.take(), "");
 }

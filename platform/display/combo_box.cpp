@@ -211,9 +211,9 @@ int ComboBox::List::handle(int event)
     case FL_ENTER:
     case FL_MOVE:
     case FL_PUSH:
-        if (m_owner.trackPointer(event))
-            return 1;
-        break; // to the scroll bar
+        if (!m_owner.trackPointer(event))
+            Fl_Hold_Browser::handle(event); // for the scroll bar
+        return 1; // even on the border, or FLTK would offer the click to the control beneath
     case FL_DRAG:
     case FL_RELEASE:
         return m_owner.trackPointer(event);

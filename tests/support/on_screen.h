@@ -13,6 +13,7 @@ constexpr Point caption{150, 15}, captionOk{310, 15}, closeBox{342, 15}, backgro
 constexpr Point slot{280, 64}, arrow{320, 64}, timeout{280, 107}, status{280, 236};
 constexpr Point config{30, 151}, getConfig{320, 151};
 constexpr Point reset{30, 194}, refresh{320, 194}, readStatus{30, 236};
+constexpr Point listBorder{331, 151}; // over the edge of a button
 
 constexpr Point item(int index)
 {

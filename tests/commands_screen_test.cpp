@@ -138,6 +138,28 @@ TEST_P(Buttons, StayAliveBeneathABoxWhichStaysAboveThem)
     EXPECT_THAT(desktop.windows(), ElementsAre(dialog, second));
 }
 
+TEST_P(Buttons, GetTheKeyboardBackOnlyFromTheLastBox)
+{
+    startRecording(0);
+    const std::array stack{fail(spot::config), fail(spot::reset), fail(spot::config)};
+    sdk.take();
+    for (const auto next : {stack[1], stack[0], dialog}) {
+        desktop.press("Return");
+        ASSERT_TRUE(getsKeyboard(next));
+    }
+    EXPECT_EQ(sdk.take(), "");
+}
+
+TEST_P(Buttons, LeaveTheKeyboardWithAnotherProgramWhenTheirBoxCloses)
+{
+    startRecording(0);
+    const auto box = fail(spot::config);
+    const auto other = desktop.openOtherWindow();
+    desktop.requestClose(box);
+    EXPECT_THAT(boxes(), ElementsAre());
+    EXPECT_EQ(desktop.keyboardWindow(), other);
+}
+
 TEST_P(Buttons, NestTheirBoxesWhichCloseInAnyOrder)
 {
     std::array order{0, 1, 2};

@@ -72,8 +72,9 @@ public:
     virtual bool addItem(int id, std::u16string_view text) = 0;
 
     virtual void startAtFirstTabStop() = 0;
-    // Onto the screen, taking the keyboard, and off it, handing the keyboard back.
+    // Onto the screen, taking the keyboard.
     virtual void open() = 0;
+    // Off the screen. If it had the keyboard, that goes to the topmost of the program's windows.
     virtual void close() = 0;
 };
 

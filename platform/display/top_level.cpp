@@ -12,6 +12,14 @@ namespace {
 // The windows on the screen; the one that had the keyboard last is at the back.
 std::vector<TopLevel*> shownWindows;
 
+// Of the windows that stay above, the one used last lies on top.
+TopLevel& topmostWindow()
+{
+    const auto above = std::find_if(shownWindows.rbegin(), shownWindows.rend(),
+                                    [](auto* w) { return w->non_modal(); });
+    return above != shownWindows.rend() ? **above : *shownWindows.back();
+}
+
 } // namespace
 
 TopLevel::TopLevel(Size size, bool staysAbove) : Fl_Double_Window(size.width, size.height)
@@ -42,9 +50,11 @@ void TopLevel::appear()
 
 void TopLevel::disappear()
 {
+    if (std::erase(shownWindows, this) == 0)
+        return;
     // The keyboard moves first, so that no key falls between the two windows.
-    if (std::erase(shownWindows, this) > 0 && !shownWindows.empty())
-        shownWindows.back()->takeKeyboard();
+    if (hasKeyboard() && !shownWindows.empty())
+        topmostWindow().takeKeyboard();
     Fl_Double_Window::hide();
 }
 
@@ -69,6 +79,14 @@ void TopLevel::activateByClick()
         XRaiseWindow(fl_display, fl_xid(this));
     // FLTK raises a window if a control in it takes the focus before X has confirmed the move.
     Fl::handle(FL_FOCUS, this);
+}
+
+bool TopLevel::hasKeyboard() const
+{
+    ::Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(fl_display, &focus, &revertTo);
+    return focus == fl_xid(this);
 }
 
 void TopLevel::takeKeyboard()

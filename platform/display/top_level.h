@@ -24,6 +24,7 @@ protected:
     void activateByClick();
 
 private:
+    bool hasKeyboard() const;
     void takeKeyboard();
     void markAsLastUsed();
     void listInTaskBar();

@@ -240,6 +240,16 @@ void Desktop::requestClose(WindowId window)
     settle();
 }
 
+Desktop::WindowId Desktop::openOtherWindow()
+{
+    const Window window = XCreateSimpleWindow(m_x->display, m_x->root, 0, 0, 50, 50, 0, 0, 0);
+    XMapWindow(m_x->display, window);
+    await("the other window", [&] { return m_x->attributes(window).map_state == IsViewable; });
+    XSetInputFocus(m_x->display, window, RevertToPointerRoot, CurrentTime);
+    settle();
+    return window;
+}
+
 std::string Desktop::copyAll()
 {
     const Atom clipboard = atom("CLIPBOARD");

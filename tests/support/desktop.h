@@ -47,6 +47,8 @@ public:
     void doubleClick(Point at);
     void drag(Point from, Point to);
     void requestClose(WindowId window);
+    // Stands for another program's window, and takes the keyboard.
+    WindowId openOtherWindow();
 
     // Select all and copy; paste. Both in the field that has the focus.
     std::string copyAll();

@@ -176,6 +176,11 @@ TEST_P(Buttons, NestTheirBoxesWhichCloseInAnyOrder)
                 [&] { return std::ranges::count(left, desktop.keyboardWindow()) == 1; }));
             desktop.requestClose(windows.at(next));
             std::erase(left, windows.at(next));
+            for (const auto window : left) { // a box that outlives the dialog stands alone
+                const bool tied = window != dialog && left.front() == dialog;
+                EXPECT_EQ(desktop.property(window, "WM_TRANSIENT_FOR"),
+                          std::vector(tied ? 1 : 0, dialog));
+            }
         }
         expectCleanExit();
     } while (std::ranges::next_permutation(order).found);

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include <algorithm>
 #include <vector>
@@ -55,6 +56,8 @@ void TopLevel::disappear()
     // The keyboard moves first, so that no key falls between the two windows.
     if (hasKeyboard() && !shownWindows.empty())
         topmostWindow().takeKeyboard();
+    if (!non_modal())
+        std::ranges::for_each(shownWindows, &TopLevel::standAlone);
     Fl_Double_Window::hide();
 }
 
@@ -106,6 +109,13 @@ void TopLevel::markAsLastUsed()
 {
     std::erase(shownWindows, this);
     shownWindows.push_back(this);
+}
+
+// The desktop neither lists nor restores a window that is transient for one that has gone.
+void TopLevel::standAlone()
+{
+    XDeleteProperty(fl_display, fl_xid(this), XA_WM_TRANSIENT_FOR);
+    listInTaskBar();
 }
 
 // FLTK keeps a window without the desktop's border out of the task bar, where the operator would

@@ -27,6 +27,7 @@ private:
     bool hasKeyboard() const;
     void takeKeyboard();
     void markAsLastUsed();
+    void standAlone();
     void listInTaskBar();
 
     bool m_awaitsKeyboard = false;

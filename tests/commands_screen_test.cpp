@@ -3,6 +3,7 @@
 #include "support/recorder.h"
 
 #include <algorithm>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -60,11 +61,37 @@ TEST_P(Buttons, AreNotPressedByAccident)
     desktop.click(at(spot::reset), 3);
     desktop.drag(at(spot::reset), at(spot::background));
     click(spot::arrow);
-    click(spot::reset); // only closes the list
+    desktop.multipleClick(at(spot::reset), 2); // only closes the list
     click(spot::arrow);
     click(spot::listBorder);
-    desktop.doubleClick(at(spot::item(4))); // lies over a button
+    desktop.multipleClick(at(spot::item(4)), 3); // lies over a button
     EXPECT_EQ(sdk.take(), "");
+}
+
+TEST_P(Buttons, AndTheirBoxesShareNoDoubleClick)
+{
+    constexpr Point configAndOk{150, 160}; // a box's OK lies over this corner of the button
+    startRecording(0);
+    fail(spot::config);
+    sdk.take();
+    desktop.multipleClick(at(configAndOk), 2);
+    EXPECT_THAT(boxes(), ElementsAre());
+    EXPECT_EQ(sdk.take(), "");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // after a pause a click counts
+    desktop.multipleClick(at(configAndOk), 2);
+    ASSERT_TRUE(eventually([this] { return !boxes().empty(); }));
+    EXPECT_THAT(sdk.take(), testing::StartsWith("open; set 0 1 0 0; close; "));
+}
+
+TEST_P(Buttons, LeaveTheNextBoxItsKeyboardAfterADoubleClickOnOk)
+{
+    startRecording(0);
+    const auto first = fail(spot::config);
+    const Point caption = desktop.origin(first) + spot::caption;
+    desktop.drag(caption, caption + Point{0, -100});
+    desktop.multipleClick(okButtonOf(fail(spot::reset)), 2); // the second lands on the dialog
+    EXPECT_TRUE(getsKeyboard(first));
 }
 
 TEST_P(Buttons, ActOnceForAKeyThatIsHeld)

@@ -114,6 +114,11 @@ TEST_P(Dialog, FieldsEditOneLineOfAnyText)
     desktop.press("Tab b c Home a End d ctrl+j shift+Left shift+Left ctrl+x Home ctrl+v");
     EXPECT_EQ(desktop.copyAll(), "cdab");
 
+    desktop.press("End space e");
+    desktop.multipleClick(at({200, spot::timeout.y}), 2); // selects the first word
+    desktop.press("f");
+    EXPECT_EQ(desktop.copyAll(), "f e");
+
     const std::string line = "\u00E9\U0001F600%s@" + std::string(5000, '7');
     desktop.paste(line + "\r\nsecond line");
     EXPECT_EQ(desktop.copyAll(), line);

@@ -8,7 +8,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <utility>
 
 namespace display {
 
@@ -36,8 +35,6 @@ void ComboBox::addItem(const std::string& text)
 
 bool ComboBox::swallowsClick()
 {
-    if (std::exchange(m_lastClickTookItem, false) && Fl::event_clicks() > 0)
-        return true;
     if (!isOpen() || Fl::event_inside(this) || Fl::event_inside(&m_list))
         return false;
     closeList();
@@ -115,7 +112,6 @@ bool ComboBox::trackPointer(int event)
     if (event == FL_RELEASE && Fl::event_button() == FL_LEFT_MOUSE) {
         take(line);
         closeList();
-        m_lastClickTookItem = true;
     }
     return true;
 }

@@ -21,8 +21,7 @@ public:
     void addItem(const std::string& text);
 
     // For the window to ask first on each click; true if no control is to get it. A click beside
-    // the open list only closes that, and a double click on an item must not press what lay
-    // beneath.
+    // the open list only closes that.
     bool swallowsClick();
 
 private:
@@ -57,7 +56,6 @@ private:
     List m_list; // its lines count from 1; 0 is none
     int m_listHeight;
     bool m_sorted;
-    bool m_lastClickTookItem = false;
     std::string m_textOnEsc; // the field before the operator stepped through the open list
 };
 

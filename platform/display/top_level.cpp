@@ -10,7 +10,7 @@
 namespace display {
 namespace {
 
-// The windows on the screen; the one that had the keyboard last is at the back.
+// The windows on the screen; the one that was opened, clicked or raised last is at the back.
 std::vector<TopLevel*> shownWindows;
 
 // Of the windows that stay above, the one used last lies on top.
@@ -63,7 +63,8 @@ void TopLevel::disappear()
 
 int TopLevel::handle(int event)
 {
-    if (event == FL_FOCUS && shown())
+    // A window manager raises the window that it gives the keyboard, but never over these.
+    if (event == FL_FOCUS && shown() && non_modal())
         markAsLastUsed();
     return Fl_Double_Window::handle(event);
 }
@@ -82,6 +83,11 @@ void TopLevel::activateByClick()
         XRaiseWindow(fl_display, fl_xid(this));
     // FLTK raises a window if a control in it takes the focus before X has confirmed the move.
     Fl::handle(FL_FOCUS, this);
+}
+
+void TopLevel::undoActivation()
+{
+    shownWindows.back()->takeKeyboard();
 }
 
 bool TopLevel::hasKeyboard() const

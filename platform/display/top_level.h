@@ -22,6 +22,8 @@ protected:
 
     // For each click. Without a window manager nobody else would move the keyboard here.
     void activateByClick();
+    // For a click that is to have no effect. A window manager has moved the keyboard here already.
+    static void undoActivation();
 
 private:
     bool hasKeyboard() const;

@@ -101,11 +101,8 @@ private:
             handleKey(Fl::event_key());
             return 1;
         case FL_PUSH:
-            activateByClick();
-            for (const auto& [id, comboBox] : m_comboBoxes) {
-                if (comboBox->swallowsClick())
-                    return 1;
-            }
+            if (swallowsClick())
+                return 1;
             break;
         case FL_FOCUS:
             Frame::handle(event); // returns to the control that had it, if there was one
@@ -116,6 +113,31 @@ private:
             break;
         }
         return Frame::handle(event);
+    }
+
+    // The later clicks of a multiple click act only on what the first one hit. That one may have
+    // opened or closed a window or a list, and so have put something else under the pointer.
+    bool swallowsClick()
+    {
+        static const Fl_Widget* firstHit = nullptr; // in any window; it may be gone by now
+        if (Fl::event_clicks() > 0 && widgetUnderPointer() != firstHit) {
+            undoActivation();
+            return true;
+        }
+        activateByClick();
+        const bool closedList = std::ranges::any_of(
+            m_comboBoxes, [](const auto& entry) { return entry.second->swallowsClick(); });
+        firstHit = closedList ? nullptr : widgetUnderPointer();
+        return closedList;
+    }
+
+    const Fl_Widget* widgetUnderPointer() const
+    {
+        for (int i = children(); i-- > 0;) { // from the front
+            if (child(i)->visible() && Fl::event_inside(child(i)))
+                return child(i);
+        }
+        return this;
     }
 
     void handleKey(int key)

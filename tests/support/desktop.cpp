@@ -215,11 +215,14 @@ void Desktop::click(Point at, int button)
     settle();
 }
 
-void Desktop::doubleClick(Point at)
+void Desktop::multipleClick(Point at, int count)
 {
+    constexpr unsigned long milliseconds = 200; // the server waits, so a stalled test adds nothing
     movePointer(at);
-    for (const bool down : {true, false, true, false})
-        XTestFakeButtonEvent(m_x->display, Button1, down, CurrentTime);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(m_x->display, Button1, True, i == 0 ? CurrentTime : milliseconds);
+        XTestFakeButtonEvent(m_x->display, Button1, False, CurrentTime);
+    }
     settle();
 }
 

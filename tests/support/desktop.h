@@ -44,7 +44,8 @@ public:
     void hold(const std::string& key, WindowId window);
     void movePointer(Point to);
     void click(Point at, int button = 1);
-    void doubleClick(Point at);
+    // At a hand's pace, so that the screen can change between the clicks.
+    void multipleClick(Point at, int count);
     void drag(Point from, Point to);
     void requestClose(WindowId window);
     // Stands for another program's window, and takes the keyboard.

@@ -187,6 +187,26 @@ TEST_P(Buttons, LeaveTheKeyboardWithAnotherProgramWhenTheirBoxCloses)
     EXPECT_EQ(desktop.keyboardWindow(), other);
 }
 
+TEST_P(Buttons, CentreTheirBoxOnTheMonitorOfTheDialog)
+{
+    constexpr Area left{{0, 0}, {524, 600}}, right{{524, 100}, {500, 400}};
+    const auto centreOf = [this](Desktop::WindowId window) {
+        return Area{desktop.origin(window), desktop.size(window)}.centre();
+    };
+    desktop.split(left, right);
+    desktop.movePointer(right.origin);
+    startRecording(0);
+    EXPECT_EQ(centreOf(dialog), right.centre());
+
+    desktop.movePointer(left.origin);
+    desktop.press("Tab Tab space");
+    ASSERT_TRUE(eventually([this] { return !boxes().empty(); }));
+    EXPECT_EQ(centreOf(boxes().front()), right.centre());
+
+    desktop.drag(at(spot::caption), {200, 30});
+    EXPECT_EQ(centreOf(fail(spot::reset)), left.centre());
+}
+
 TEST_P(Buttons, NestTheirBoxesWhichCloseInAnyOrder)
 {
     std::array order{0, 1, 2};

@@ -15,7 +15,7 @@ public:
     // The desktop is no window on this platform.
     static CWnd* GetDesktopWindow() { return nullptr; }
 
-    // Always on the whole screen.
+    // Always on the screen, which is one monitor where there are several.
     void CenterWindow(CWnd* pAlternateOwner);
     void SetIcon(HICON hIcon, BOOL bBigIcon);
 

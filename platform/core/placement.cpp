@@ -20,11 +20,11 @@ DialogUnits::DialogUnits() : m_letterWidth(meanLetterWidth()), m_lineHeight(disp
 
 void centreOnScreen(display::Window& window)
 {
-    const display::Size screen = display::screenSize();
+    const display::Rect screen = display::screenBounds();
     const display::Size own = window.outerSize();
     // A window larger than the screen keeps its top left corner in sight.
-    window.moveTo(std::max(screen.width / 2 - own.width / 2, 0),
-                  std::max(screen.height / 2 - own.height / 2, 0));
+    window.moveTo(screen.x + std::max(screen.width / 2 - own.width / 2, 0),
+                  screen.y + std::max(screen.height / 2 - own.height / 2, 0));
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "display/controls.h"
 #include "display/theme.h"
+#include "display/top_level.h"
 #include "display/utf8.h"
 
 #include <FL/Fl.H>
@@ -50,9 +51,15 @@ bool connect(const char* programName)
     return true;
 }
 
-Size screenSize()
+Rect screenBounds()
 {
-    return {DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)};
+    Rect screen;
+    if (const TopLevel* window = TopLevel::mainWindow())
+        Fl::screen_xywh(screen.x, screen.y, screen.width, screen.height, window->x(), window->y(),
+                        window->w(), window->h());
+    else
+        Fl::screen_xywh(screen.x, screen.y, screen.width, screen.height);
+    return screen;
 }
 
 int textWidth(std::u16string_view text)

@@ -81,7 +81,9 @@ public:
 // Comes before everything below. False if there is no display to connect to.
 bool connect(const char* programName);
 
-Size screenSize();
+// The monitor for a new window: the one that the program's main window is on, or while there is
+// none, the one under the pointer.
+Rect screenBounds();
 int textWidth(std::u16string_view text);
 int lineHeight();
 

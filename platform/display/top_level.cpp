@@ -36,13 +36,18 @@ TopLevel::~TopLevel()
     disappear();
 }
 
+TopLevel* TopLevel::mainWindow()
+{
+    const auto below = std::ranges::find_if(shownWindows, [](auto* w) { return !w->non_modal(); });
+    return below != shownWindows.end() ? *below : nullptr;
+}
+
 void TopLevel::appear()
 {
     // FLTK asks the window manager to keep a non-modal window above its "first" window, which
     // would otherwise be whichever saw the last event.
-    const auto below = std::ranges::find_if(shownWindows, [](auto* w) { return !w->non_modal(); });
-    if (below != shownWindows.end())
-        Fl::first_window(*below);
+    if (TopLevel* below = mainWindow())
+        Fl::first_window(below);
 
     show();
     listInTaskBar();

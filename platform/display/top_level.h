@@ -13,6 +13,9 @@ public:
     TopLevel(Size size, bool staysAbove);
     ~TopLevel() override;
 
+    // The window on the screen that the others stay above. Null if there is none.
+    static TopLevel* mainWindow();
+
     void appear();
     void disappear();
 

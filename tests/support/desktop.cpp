@@ -121,6 +121,20 @@ Desktop::Desktop(Kind kind)
 
 Desktop::~Desktop() = default;
 
+void Desktop::split(Area first, Area second)
+{
+    // Xvfb's one output, "screen", stays a monitor of its own unless it is given to one of these.
+    for (const auto& [area, output] : {std::pair{first, "screen"}, {second, "none"}}) {
+        std::ostringstream geometry;
+        geometry << area.size.x << "/1x" << area.size.y << "/1+" << area.origin.x << '+'
+                 << area.origin.y;
+        Process xrandr({"xrandr", "--setmonitor", geometry.str(), geometry.str(), output},
+                       {{"DISPLAY", m_displayName}});
+        if (xrandr.exitStatus() != 0)
+            throw std::runtime_error("xrandr failed: " + xrandr.errors());
+    }
+}
+
 std::vector<Desktop::WindowId> Desktop::windows(std::string_view name) const
 {
     std::vector<WindowId> found;

@@ -18,16 +18,25 @@ struct Point {
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
 };
 
+struct Area {
+    Point origin;
+    Point size;
+
+    Point centre() const { return origin + Point{size.x / 2, size.y / 2}; }
+};
+
 class Desktop {
 public:
     using WindowId = unsigned long;
     enum class Kind { bare, managed };
-    static constexpr Point screenSize{640, 480};
+    static constexpr Point screenSize{1024, 600};
 
     explicit Desktop(Kind kind);
     ~Desktop();
 
     const std::string& displayName() const { return m_displayName; }
+    // Makes the screen two monitors. Comes before the program starts.
+    void split(Area first, Area second);
 
     // Those on the screen, from the bottom up; all of the program's if no name is given.
     std::vector<WindowId> windows(std::string_view name = {}) const;

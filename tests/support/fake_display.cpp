@@ -57,9 +57,9 @@ void Window::open()
 
 } // namespace fake
 
-display::Size display::screenSize()
+display::Rect display::screenBounds()
 {
-    return fake::screen.size;
+    return {0, 0, fake::screen.size.width, fake::screen.size.height};
 }
 
 // A font in which a dialog unit is two pixels each way.

@@ -4,6 +4,8 @@
 #include "support/on_screen.h"
 #include "support/resources.h"
 
+#include <fstream>
+
 class Dialog : public OnScreen {
 protected:
     static constexpr unsigned long white = 0xFFFFFF;
@@ -92,9 +94,13 @@ TEST_P(Dialog, EndsInEachOfItsWays)
     }
 }
 
-TEST_P(Dialog, TabGoesRoundTheEightStopsBothWays)
+TEST_P(Dialog, TabGoesRoundTheEightStopsBothWaysWhateverFltkPrefers)
 {
-    start();
+    const TemporaryFolder home;
+    std::filesystem::create_directories(home.path() / ".fltk/fltk.org");
+    std::ofstream(home.path() / ".fltk/fltk.org/fltk.prefs")
+        << "; FLTK\n; skips\n; three lines\n[./options]\nVisibleFocus:0\nArrowFocus:1\n";
+    start({{"HOME", home.path()}});
     desktop.press("1 Tab 2 Tab");
     EXPECT_TRUE(eventually([this] { // of two neighbours on the dotted line, one is black
         const Point edge = at({spot::config.x, 139});

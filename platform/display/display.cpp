@@ -44,7 +44,11 @@ bool connect(const char* programName)
     Fl::background(212, 208, 200);
     Fl::background2(255, 255, 255);
     Fl::foreground(0, 0, 0);
-    Fl::dnd_text_ops(0); // a drag within a field always selects
+
+    // An option that is not set here comes from FLTK's preferences file.
+    Fl::option(Fl::OPTION_VISIBLE_FOCUS, true); // Tab reaches the buttons
+    Fl::option(Fl::OPTION_ARROW_FOCUS, false);  // Left and Right stay within a field
+    Fl::option(Fl::OPTION_DND_TEXT, false);     // a drag within a field always selects
 
     XkbSetDetectableAutoRepeat(fl_display, True, nullptr); // no release between a key's repeats
     Fl::add_system_handler(swallowRepeats, nullptr);

@@ -7,6 +7,8 @@ END_MESSAGE_MAP()
 
 CWatchdogApp theApp;
 
+CWatchdogApp::CWatchdogApp() : CWinApp(nullptr) {}
+
 BOOL CWatchdogApp::InitInstance()
 {
     CWatchdogDlg dlg(nullptr);

@@ -5,6 +5,8 @@
 
 class CWatchdogApp : public CWinApp {
 public:
+    CWatchdogApp();
+
     BOOL InitInstance() override;
 
     DECLARE_MESSAGE_MAP()

@@ -51,6 +51,8 @@ END_MESSAGE_MAP()
 
 class CProbeApp : public CWinApp {
 public:
+    CProbeApp() : CWinApp(nullptr) {}
+
     BOOL InitApplication() override { return Note("InitApplication", TRUE); }
     BOOL InitInstance() override { return Note("InitInstance", m_initInstance()); }
     int ExitInstance() override { return Note("ExitInstance", 7); }

@@ -18,7 +18,10 @@ void CWinThread::Run()
     }
 }
 
-CWinApp::CWinApp()
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCWSTR /*lpszAppName*/)
 {
     pCurrentApp = this;
 }

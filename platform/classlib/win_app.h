@@ -25,7 +25,8 @@ class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
 public:
-    CWinApp();
+    // Nothing here shows an application's name, so it is not kept. It may be null.
+    explicit CWinApp(LPCWSTR lpszAppName);
     ~CWinApp() override;
 
     virtual BOOL InitApplication() { return TRUE; }
@@ -34,6 +35,8 @@ public:
     HICON LoadIcon(UINT nIDResource) const;
 
     HINSTANCE m_hInstance = nullptr; // set from AfxWinInit to AfxWinTerm
+
+    DECLARE_MESSAGE_MAP()
 };
 
 CWinApp* AfxGetApp();

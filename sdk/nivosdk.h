@@ -1,7 +1,7 @@
 // The device's SDK library: all that an application knows of the modules.
 //
-// Every argument and result is one 32-bit word. Where only part of a result counts, the other bits
-// may hold anything.
+// Every result, and every argument that is not a pointer, is one 32-bit word. Where only part of a
+// result counts, the other bits may hold anything.
 #pragma once
 
 #include <stdint.h>

@@ -37,6 +37,46 @@ protected:
 };
 ON_BOTH_DESKTOPS(Buttons);
 
+TEST_P(Buttons, AndAllAroundThemShowTheirTexts)
+{
+    struct Text {
+        const char* name;
+        Area area; // in its window
+        Point ink;
+    };
+    const auto expectWhole = [this](Desktop::WindowId window, const std::vector<Text>& texts) {
+        for (const Text& text : texts) {
+            Point ink;
+            ASSERT_TRUE(eventually([&] { // give or take the smoothing of the letters' edges
+                ink = desktop.inkIn({desktop.origin(window) + text.area.origin, text.area.size});
+                return std::abs(ink.x - text.ink.x) <= 2 && std::abs(ink.y - text.ink.y) <= 1;
+            })) << text.name
+                << " measures " << ink.x << " by " << ink.y;
+        }
+    };
+    startRecording(0);
+    desktop.press("3 Tab 2 5");
+    click(spot::readStatus);
+    expectWhole(dialog, {{"corvane", {{26, 5}, {200, 21}}, {56, 8}},
+                         {"the caption's OK", {{298, 8}, {27, 15}}, {19, 10}},
+                         {"Slot", {{10, 55}, {170, 24}}, {26, 11}},
+                         {"WDT Time Out", {{10, 97}, {176, 24}}, {156, 12}},
+                         {"Config WDT", {{26, 142}, {130, 19}}, {83, 14}},
+                         {"3", {{190, 53}, {100, 22}}, {7, 10}},
+                         {"25", {{190, 96}, {100, 22}}, {16, 10}},
+                         {"Disable", {{190, 225}, {100, 22}}, {51, 11}}});
+
+    click(spot::arrow);
+    expectWhole(dialog, {{"items 0 to 2", {{189, 80}, {142, 51}}, {7, 44}},
+                         {"the highlighted 3", {{189, 131}, {142, 17}}, {7, 10}},
+                         {"items 4 to 7", {{189, 148}, {142, 68}}, {7, 61}}});
+
+    desktop.press("Escape");
+    expectWhole(fail(spot::config), {{"mervale", {{5, 5}, {160, 21}}, {57, 11}},
+                                     {"Config WDT error", {{5, 35}, {166, 32}}, {123, 14}},
+                                     {"OK", {{55, 82}, {66, 16}}, {19, 10}}});
+}
+
 TEST_P(Buttons, RunTheirCommandsByPointerAndByKey)
 {
     const std::string others = "open; reset 5; close; open; get 5; close; "

@@ -174,6 +174,11 @@ TEST_P(Dialog, SlotListFollowsThePointer)
     EXPECT_TRUE(listCloses());
     EXPECT_EQ(desktop.copyAll(), "5");
 
+    click(spot::arrow);
+    desktop.movePointer(at(spot::item(6)));
+    desktop.press("Return");
+    EXPECT_EQ(desktop.copyAll(), "6");
+
     desktop.drag(at(spot::arrow), at(spot::item(2)));
     EXPECT_EQ(desktop.copyAll(), "2");
 

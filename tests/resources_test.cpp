@@ -145,6 +145,17 @@ TEST(Resources, IconImageIsUprightWithItsColoursAndMask)
     EXPECT_THAT(pixel(8, 6), testing::ElementsAre(255, 0, 0, 255)); // the time that has run
 }
 
+TEST(Resources, IconGroupIsRefusedIfEitherImageIsDamaged)
+{
+    const core::Bytes whole = executableResources();
+    EXPECT_NE(core::Module(whole).loadIcon(128), nullptr);
+    for (const UINT image : {1, 2}) {
+        std::vector<std::uint8_t> file(whole.begin(), whole.end());
+        file.at(storedResource(RT_ICON, image).data() - whole.data() + 14) = 3; // bits per pixel
+        EXPECT_EQ(core::Module(file).loadIcon(128), nullptr) << image;
+    }
+}
+
 // Each cut is a heap block of its own, so that AddressSanitizer sees any read past it.
 TEST(Resources, AreRefusedWhereverTheyAreCutOff)
 {

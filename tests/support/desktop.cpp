@@ -182,6 +182,27 @@ unsigned long Desktop::colourAt(Point point) const
     return colour;
 }
 
+Point Desktop::inkIn(Area area) const
+{
+    XImage* image = XGetImage(m_x->display, m_x->root, area.origin.x, area.origin.y, area.size.x,
+                              area.size.y, AllPlanes, ZPixmap);
+    const auto green = [image](int x, int y) {
+        return int{std::uint8_t(XGetPixel(image, x, y) >> 8)};
+    };
+    Point first = area.size;
+    Point end;
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = 0; x < area.size.x; ++x) {
+            if (std::abs(green(x, y) - green(0, 0)) > 100) {
+                first = {std::min(first.x, x), std::min(first.y, y)};
+                end = {std::max(end.x, x + 1), std::max(end.y, y + 1)};
+            }
+        }
+    }
+    XDestroyImage(image);
+    return {std::max(end.x - first.x, 0), std::max(end.y - first.y, 0)};
+}
+
 void Desktop::press(const std::string& keys)
 {
     std::istringstream chords(keys);

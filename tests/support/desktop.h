@@ -46,6 +46,8 @@ public:
     std::vector<unsigned long> property(WindowId window, const char* name) const;
     unsigned long atom(const char* name) const;
     unsigned long colourAt(Point point) const;
+    // The size of the smallest rectangle around all that stands out from the area's first pixel.
+    Point inkIn(Area area) const;
 
     // X key names, as in "Tab ctrl+a F4".
     void press(const std::string& keys);

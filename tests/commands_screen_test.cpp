@@ -114,7 +114,7 @@ TEST_P(Buttons, AndTheirBoxesShareNoDoubleClick)
     startRecording(0);
     fail(spot::config);
     sdk.take();
-    desktop.multipleClick(at(configAndOk), 2);
+    desktop.multipleClick(at(configAndOk), 2, /*slip=*/{4, -3});
     EXPECT_THAT(boxes(), ElementsAre());
     EXPECT_EQ(sdk.take(), "");
 

@@ -5,6 +5,8 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace display {
@@ -79,6 +81,19 @@ void TopLevel::flush()
     if (m_awaitsKeyboard)
         takeKeyboard();
     Fl_Double_Window::flush();
+}
+
+bool TopLevel::isLaterClick()
+{
+    // FLTK stops counting if the pointer slips by four pixels, as it does under a hasty hand.
+    constexpr Time maxMilliseconds = 500;
+    constexpr int maxSlip = 8;
+    static XButtonEvent last{};
+    const XButtonEvent& click = fl_xevent->xbutton;
+    const XButtonEvent before = std::exchange(last, click);
+    return Fl::event_clicks() > 0 ||
+           (click.time - before.time <= maxMilliseconds &&
+            std::hypot(click.x_root - before.x_root, click.y_root - before.y_root) <= maxSlip);
 }
 
 void TopLevel::activateByClick()

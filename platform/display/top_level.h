@@ -1,5 +1,5 @@
-// A window's dealings with X: who has the keyboard and what lies above what. They work the same
-// with a window manager and without one.
+// A window's dealings with X: who has the keyboard, what lies above what, and which clicks belong
+// together. They work the same with a window manager and without one.
 #pragma once
 
 #include "display/display.h"
@@ -23,6 +23,8 @@ protected:
     int handle(int event) override;
     void flush() override;
 
+    // To be asked once for each click: does it continue a multiple click, begun in any window?
+    static bool isLaterClick();
     // For each click. Without a window manager nobody else would move the keyboard here.
     void activateByClick();
     // For a click that is to have no effect. A window manager has moved the keyboard here already.

@@ -120,7 +120,7 @@ private:
     bool swallowsClick()
     {
         static const Fl_Widget* firstHit = nullptr; // in any window; it may be gone by now
-        if (Fl::event_clicks() > 0 && widgetUnderPointer() != firstHit) {
+        if (isLaterClick() && widgetUnderPointer() != firstHit) {
             undoActivation();
             return true;
         }

@@ -250,11 +250,11 @@ void Desktop::click(Point at, int button)
     settle();
 }
 
-void Desktop::multipleClick(Point at, int count)
+void Desktop::multipleClick(Point at, int count, Point slip)
 {
     constexpr unsigned long milliseconds = 200; // the server waits, so a stalled test adds nothing
-    movePointer(at);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i, at = at + slip) {
+        XTestFakeMotionEvent(m_x->display, 0, at.x, at.y, CurrentTime);
         XTestFakeButtonEvent(m_x->display, Button1, True, i == 0 ? CurrentTime : milliseconds);
         XTestFakeButtonEvent(m_x->display, Button1, False, CurrentTime);
     }

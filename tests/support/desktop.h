@@ -56,7 +56,7 @@ public:
     void movePointer(Point to);
     void click(Point at, int button = 1);
     // At a hand's pace, so that the screen can change between the clicks.
-    void multipleClick(Point at, int count);
+    void multipleClick(Point at, int count, Point slip = {});
     void drag(Point from, Point to);
     void requestClose(WindowId window);
     // Stands for another program's window, and takes the keyboard.

@@ -70,7 +70,8 @@ void TopLevel::disappear()
 
 int TopLevel::handle(int event)
 {
-    // A window manager raises the window that it gives the keyboard, but never over these.
+    // A window manager raises the window that it gives the keyboard, but the main window stays
+    // beneath the others.
     if (event == FL_FOCUS && shown() && non_modal())
         markAsLastUsed();
     return Fl_Double_Window::handle(event);
